@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qs;
+
 namespace {
 
 QStringList Digits()
